@@ -1,0 +1,5 @@
+#pragma once
+
+#include "forms/runtime.h"
+
+forms::Form helpWindow(forms::Runtime& runtime);
