@@ -9,6 +9,7 @@ is_present() {
     case $1 in
     ninja-build) has_command ninja ;;
     xvfb) has_command xvfb-run ;;
+    x11-utils) has_command xprop ;;
     g++-mingw-w64-x86-64-posix) has_command x86_64-w64-mingw32-g++-posix ;;
     qt6-base-dev) has_file '/usr/lib*/cmake/Qt6Widgets' || has_file '/usr/lib/*/cmake/Qt6Widgets' ;;
     fonts-liberation2) has_file '/usr/share/fonts/*/LiberationSerif-Italic.ttf' ||
