@@ -49,6 +49,8 @@ public:
         QApplication::setStyle("Fusion");
         QApplication::setPalette(QPalette(toQt(formGround), toQt(formGround)));
         QApplication::setFont(toQt(Font{Face::SansSerif, 13}));
+        // A blinking caret would wake the idle program twice a second.
+        QApplication::setCursorFlashTime(0);
     }
 
     void end() override { QApplication::exit(EXIT_SUCCESS); }
