@@ -2,11 +2,12 @@
 
 #include "forms/runtime.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 namespace forms::qt {
 
-class QtWindow final : public Window, private QWidget {
+// Screen readers take a QMainWindow for a window, and a bare QWidget for mere filling.
+class QtWindow final : public Window, private QMainWindow {
 public:
     explicit QtWindow(const Form& form);
 
