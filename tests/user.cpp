@@ -49,7 +49,7 @@ void User::takes(const std::function<void(User&)>& journey) {
     User user(*runtime);
     const std::jthread thread([&] {
         EXPECT_NO_THROW(journey(user));
-        if (!user.hasLeft())
+        if (!user.ended_)
             driver::post([&] { runtime->end(); });
     });
     runProgram(*runtime);
@@ -163,6 +163,12 @@ bool User::logsOff() {
     const auto allowed = std::make_shared<std::atomic<bool>>(false);
     act([allowed] { *allowed = driver::logOff(); });
     return *allowed;
+}
+
+bool User::hasLeft() const {
+    for (int attempt = 0; attempt < 1000 && !ended_; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ended_;
 }
 
 std::string User::localised(std::string number) const {

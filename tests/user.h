@@ -42,7 +42,9 @@ public:
     void answer(Answer reply);
 
     bool logsOff();
-    bool hasLeft() const { return ended_; }
+
+    /// Gives the program a few seconds to end.
+    bool hasLeft() const;
 
     /// The text with the decimal separator that this machine's user has.
     std::string localised(std::string number) const;

@@ -29,9 +29,11 @@ ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts"
 
 # Wine's services stay up throughout. Started by a test, they would hold its output open.
 wineserver --persistent
-# Any command makes the prefix. "wineboot --init" would start a second set of services in an old one.
-wine cmd /c exit
+
+# A window manager moves the focus in its own time, so the journeys do without one.
+# This first command also makes the prefix.
+wine reg add 'HKCU\Software\Wine\AppDefaults\velmaro_tests.exe\X11 Driver' /v Managed /d N /f
+ctest --preset windows
 
 start_window_manager
-ctest --preset windows
 solve_one_triangle wine $program
