@@ -51,7 +51,7 @@ void type(const std::string& text);
 
 void request(const Window& window, Request what);
 
-/// Whether the program lets the session end.
+/// Whether the program lets the user log off.
 bool logOff();
 
 } // namespace driver
